@@ -29,6 +29,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -39,6 +41,22 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
+
+// A notebook page: it paints its own background. A widget that fills its
+// background for Qt counts as opaque, and Qt then paints an opaque page that
+// is just shown twice, once alone and once with its children; a page that
+// paints its background itself is painted once, with them.
+class Sheet : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().window());
+    }
+};
 
 const QColor Navy(0, 0, 128);
 
@@ -215,9 +233,8 @@ QString SectionCaption(TopicCategory category)
 
 QWidget *NewSheet(QStackedWidget *notebook, const char *name)
 {
-    auto *sheet = new QWidget(notebook);
+    auto *sheet = new Sheet(notebook);
     sheet->setObjectName(u8(name));
-    sheet->setAutoFillBackground(true);
     // The stack lays its sheets out when shown; until then they take its size here.
     sheet->setGeometry(notebook->rect());
     notebook->addWidget(sheet);
@@ -722,9 +739,8 @@ void TForm1::ClearMapSheets()
 
 void TForm1::AddMapSheet()
 {
-    auto *sheet = new QWidget(Notebook2);
+    auto *sheet = new Sheet(Notebook2);
     sheet->setObjectName(QStringLiteral("MapSheet%1").arg(Notebook2->count() + 1));
-    sheet->setAutoFillBackground(true);
     sheet->setGeometry(Notebook2->rect());
     Notebook2->addWidget(sheet);
     Notebook2->setCurrentWidget(sheet);
