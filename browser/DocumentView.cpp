@@ -4,6 +4,7 @@
 #include "LoadFailure.h"
 #include "PageDocument.h"
 #include "PageLoader.h"
+#include "ScrollBarStyle.h"
 #include "TextDecoding.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +16,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -91,6 +94,13 @@ DocumentView::DocumentView(QNetworkAccessManager *network, QWidget *parent)
     // as in the classic browser window: a document that turns out taller than
     // the view is then laid out once, not again for the narrower width.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The page's background is painted here, not filled by Qt: a viewport
+    // that Qt fills counts as opaque, and everything behind it is then
+    // painted through a clip with a hole in it, which makes Qt fill every
+    // scan line on its own (and hand tall fills to other threads).
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setStyle(ScrollBarStyle::shared());
+    horizontalScrollBar()->setStyle(ScrollBarStyle::shared());
 }
 
 DocumentView::~DocumentView()
@@ -232,6 +242,15 @@ void DocumentView::setZoom(int percent)
 {
     m_zoom = std::clamp(percent, 25, 400);
     applyFonts();
+}
+
+void DocumentView::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    QTextBrowser::paintEvent(event);
 }
 
 void DocumentView::changeEvent(QEvent *event)
