@@ -3,6 +3,7 @@
 #include "BrowserAddress.h"
 #include "BrowserLog.h"
 #include "BrowserNetworkManager.h"
+#include "BundledContent.h"
 #include "ContentBase.h"
 #include "DocumentBuilder.h"
 #include "DocumentView.h"
@@ -113,8 +114,8 @@ void WebBrowser::onLoaded(const LoadResult &result)
         finishLoad(result.url, false);
         return;
     }
-    // Decoding, sanitising and building run off the GUI thread; the load
-    // ends when the document is shown.
+    // Decoding, sanitising and building run off the GUI thread (but for the
+    // bundled documents, below); the load ends when the document is shown.
     PreparationRequest request;
     request.url = result.url;
     request.body = result.body;
@@ -126,6 +127,13 @@ void WebBrowser::onLoaded(const LoadResult &result)
         request.contentBaseProblem = ContentBaseProblem();
     request.htmlStyle = m_view->documentStyle(false);
     request.plainStyle = m_view->documentStyle(true);
+    // The bundled documents are the program's own and small: prepared here,
+    // so that the screen they are opened with is painted once, with them,
+    // and no thread is woken for them.
+    if (!BundledResourcePath(request.url).isEmpty()) {
+        present(PrepareDocument(request, thread(), nullptr));
+        return;
+    }
     m_cancelPreparation = std::make_shared<std::atomic<bool>>(false);
     QThread *gui = thread();
     m_preparation.setFuture(
@@ -140,15 +148,20 @@ void WebBrowser::onPrepared()
         return;
     m_cancelPreparation.reset();
     const std::shared_ptr<PreparedDocument> prepared = m_preparation.result();
-    const QUrl url = prepared->url;
-    if (prepared->failure.kind != LoadFailure::None) {
-        showFailure(url, prepared->failure);
+    present(std::move(*prepared));
+}
+
+void WebBrowser::present(PreparedDocument prepared)
+{
+    const QUrl url = prepared.url;
+    if (prepared.failure.kind != LoadFailure::None) {
+        showFailure(url, prepared.failure);
         finishLoad(url, false);
         return;
     }
     m_error = false;
-    m_plain = prepared->plain;
-    m_view->showPrepared(std::move(*prepared), base());
+    m_plain = prepared.plain;
+    m_view->showPrepared(std::move(prepared), base());
     finishLoad(url, true);
 }
 

@@ -105,6 +105,7 @@ private:
     void navigateTo(const QUrl &url, int flags);
     void onLoaded(const LoadResult &result);
     void onPrepared();
+    void present(PreparedDocument prepared);
     void finishLoad(const QUrl &url, bool ok);
     void showFailure(const QUrl &url, const LoadFailure &failure);
     void cancelPreparation();
