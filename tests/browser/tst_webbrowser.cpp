@@ -6,19 +6,23 @@
 #include "BrowserNetworkManager.h"
 #include "ContentBase.h"
 #include "DocumentView.h"
+#include "ScrollBarStyle.h"
 #include "TestHttpServer.h"
 #include "WebBrowser.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -239,6 +243,7 @@ private Q_SLOTS:
     void startPage_saysWhySettingIsUnused();
     void bundled_documentsShown();
     void zoom_scalesTextOfBothKinds();
+    void scrollBars_drawnAsTheStyleDrawsThem();
 
 private:
     bool load(WebBrowser &browser, const QString &url, int flags = 0);
@@ -1206,4 +1211,66 @@ void TestWebBrowser::zoom_scalesTextOfBothKinds()
 }
 
 QTEST_MAIN(TestWebBrowser)
+void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
+{
+    // Each look drawn through the kept pictures is the style's own, also
+    // when it comes from a picture kept for an earlier look: a position,
+    // state or size that is not part of the key would show a stale bar.
+    struct Look {
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
+        int maximum;
+        QStyle::State state;
+        QStyle::SubControls active;
+    };
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
+    const std::vector<Look> looks = {
+        {Qt::Vertical, {14, 223}, 0, 100, on, QStyle::SC_None},
+        {Qt::Vertical, {14, 223}, 60, 100, on, QStyle::SC_None},
+        {Qt::Vertical, {14, 223}, 60, 100, on | QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
+        {Qt::Vertical,
+         {14, 223},
+         60,
+         100,
+         on | QStyle::State_MouseOver,
+         QStyle::SC_ScrollBarAddLine},
+        {Qt::Vertical, {14, 223}, 0, 0, QStyle::State_Active, QStyle::SC_None},
+        {Qt::Vertical, {14, 180}, 60, 100, on, QStyle::SC_None},
+        {Qt::Horizontal, {223, 14}, 30, 100, on, QStyle::SC_None},
+    };
+    ScrollBarStyle *kept = ScrollBarStyle::shared();
+    QStyle *own = kept->baseStyle();
+    const auto draw = [](QStyle *style, const Look &look) {
+        QStyleOptionSlider option;
+        option.rect = QRect(QPoint(0, 0), look.size);
+        option.orientation = look.orientation;
+        if (look.orientation == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.state |= look.state;
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = look.active;
+        option.minimum = 0;
+        option.maximum = look.maximum;
+        option.sliderPosition = option.sliderValue = look.value;
+        option.pageStep = 20;
+        option.singleStep = 1;
+        option.palette = QApplication::palette();
+        QImage image(look.size + QSize(6, 6), QImage::Format_RGB32);
+        image.fill(QColor(0xef, 0xef, 0xef));
+        QPainter painter(&image);
+        // As on a widget, nothing shows outside the bar.
+        painter.translate(3, 3);
+        painter.setClipRect(option.rect);
+        style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
+        return image;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            QVERIFY2(draw(kept, looks[i]) == draw(own, looks[i]),
+                     qPrintable(u"look %1, pass %2"_s.arg(i).arg(pass)));
+        }
+    }
+}
+
 #include "tst_webbrowser.moc"

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void openTopic_unknownName_showsBoxAndChangesNothing_data();
     void openTopic_unknownName_showsBoxAndChangesNothing();
     void openTopic_graphicsThenMathematics_movesTopicPanelBack();
+    void openTopic_helpScreenPaintedOnceWithItsDocument();
     void examplesBackAttributes_showTheirFilesAndCaptions();
     void refresh_afterExamples_reloadsShownTopic();
     void topicLink_click_opensTopicAsMapWordDoes();
@@ -561,6 +562,50 @@ void TestMainWindow::openTopic_unknownName_showsBoxAndChangesNothing()
     QCOMPARE(CurrentCategory, TopicCategory::Programming);
     QTest::qWait(0);
     QCOMPARE(navigations.size(), 0);
+}
+
+// Counts the paint events of a widget, and those that came while a browser
+// was still loading.
+struct PaintCounter : QObject {
+    PaintCounter(QWidget *widget, const WebBrowser *browser) : browser(browser)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (browser->isLoading())
+                ++whileLoading;
+        }
+        return false;
+    }
+    const WebBrowser *browser;
+    int paints = 0;
+    int whileLoading = 0;
+};
+
+void TestMainWindow::openTopic_helpScreenPaintedOnceWithItsDocument()
+{
+    // From the map to a topic: one paint of the help screen, with the
+    // topic's document already in it (not the screen first and then the
+    // document, nor an opaque page first alone and then with its children).
+    TForm1 &w = *m_window;
+    w.showScreen(MainScreen::IndexPage);
+    clickButton(&w, "btnCalculus");
+    QTest::qWait(50);
+    auto *browser = child<WebBrowser>(&w, "TopicBrowser");
+    PaintCounter screen(child(&w, "HelpPage"), browser);
+    PaintCounter document(browser->view()->viewport(), browser);
+    QSignalSpy complete(browser, &WebBrowser::DocumentComplete);
+    w.OpenTopic(QStringLiteral("Integrate"));
+    QVERIFY(!complete.isEmpty() || complete.wait(5000));
+    QTRY_VERIFY(document.paints > 0);
+    QTest::qWait(50);
+    QCOMPARE(screen.paints, 1);
+    QCOMPARE(document.paints, 1);
+    QCOMPARE(document.whileLoading, 0);
+    QVERIFY(browser->documentText().contains(QStringLiteral("Integrate")));
 }
 
 void TestMainWindow::openTopic_graphicsThenMathematics_movesTopicPanelBack()
