@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Collation.h"
 #include "FindHelp.h"
 #include "InfoUnit.h"
 #include "Infodlg.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTranslator>
 
 Startup::Startup() = default;
@@ -73,6 +75,10 @@ TForm1 &Startup::run()
         QCoreApplication::installTranslator(translator.get());
         m_qtTranslator = std::move(translator);
     }
+
+    // The sorted lists keep their order for the next start, which then need
+    // not load the collator.
+    SetListOrderFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     // The search dialog finds the display globals that the main window sets.
     m_form1 = std::make_unique<TForm1>();

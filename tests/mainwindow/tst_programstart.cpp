@@ -7,7 +7,11 @@
 #include "Startup.h"
 #include "WindowHelpers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -52,11 +56,14 @@ private Q_SLOTS:
 
 private:
     DialogRecorder m_dialogs;
+    QTemporaryDir m_cache;
 };
 
 void TestProgramStart::initTestCase()
 {
     m_dialogs.install();
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
 }
 
 void TestProgramStart::cleanup()
@@ -88,6 +95,10 @@ void TestProgramStart::run_splashFirst_thenTheThreeFormsInOrder()
     QVERIFY(!clock.formsWhileWaiting);
     QVERIFY(clock.now >= TInfoDlg::SplashMs);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The search list's order is kept for the next start.
+    QVERIFY(!QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                 .entryList({QStringLiteral("order-*")}, QDir::Files)
+                 .isEmpty());
 
     QCOMPARE(Form1, &main);
     QVERIFY(main.isVisible());

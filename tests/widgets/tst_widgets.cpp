@@ -6,8 +6,11 @@
 #include "TBitBtn.h"
 #include "TLabel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestWidgets : public QObject {
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void bitBtn_captionKeptClear_data();
     void bitBtn_captionKeptClear();
     void collation_cLocaleOrder();
+    void collation_keptOrderReadBackOrMended_data();
+    void collation_keptOrderReadBackOrMended();
 };
 
 void TestWidgets::roundHalfEven_data()
@@ -223,6 +228,62 @@ void TestWidgets::collation_cLocaleOrder()
                                   QStringLiteral("Abort"), QStringLiteral("abs"),
                                   QStringLiteral("packages"), QStringLiteral("PaddedForm"),
                                   QStringLiteral("Plot")}));
+}
+
+void TestWidgets::collation_keptOrderReadBackOrMended_data()
+{
+    // What the kept file is made to hold before the second run: a good other
+    // order is followed (the file is what is read), anything else is set
+    // right from the collator and written anew.
+    QTest::addColumn<QByteArray>("order");
+    QTest::addColumn<bool>("otherQt");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another order") << QByteArray("3 2 1 0") << false << true;
+    QTest::newRow("written by another Qt") << QByteArray("3 2 1 0") << true << false;
+    QTest::newRow("a position twice") << QByteArray("0 1 1 2") << false << false;
+    QTest::newRow("out of range") << QByteArray("0 1 2 4") << false << false;
+    QTest::newRow("negative") << QByteArray("0 1 2 -3") << false << false;
+    QTest::newRow("too few") << QByteArray("0 1 2") << false << false;
+    QTest::newRow("too many") << QByteArray("0 1 2 3 0") << false << false;
+    QTest::newRow("not numbers") << QByteArray("a b c d") << false << false;
+    QTest::newRow("empty") << QByteArray() << false << false;
+}
+
+void TestWidgets::collation_keptOrderReadBackOrMended()
+{
+    QFETCH(QByteArray, order);
+    QFETCH(bool, otherQt);
+    QFETCH(bool, followed);
+    const QStringList names = {QStringLiteral("Plot"), QStringLiteral("abs"),
+                               QStringLiteral("Abort"), QStringLiteral("$Line")};
+    SetListOrderFolder(QString());
+    const std::vector<int> collated = CaseInsensitiveOrder(names);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SetListOrderFolder(folder.path());
+    QCOMPARE(CaseInsensitiveOrder(names), collated);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile file(folder.filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    QByteArray header = kept.left(kept.indexOf('\n') + 1);
+    if (otherQt)
+        header.replace(qVersion(), "5.15.2");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(header + order);
+    file.close();
+
+    const std::vector<int> got = CaseInsensitiveOrder(names);
+    SetListOrderFolder(QString());
+    if (followed) {
+        QCOMPARE(got, std::vector<int>({3, 2, 1, 0}));
+        return;
+    }
+    QCOMPARE(got, collated);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
 }
 
 void TestWidgets::bitBtn_captionKeptClear_data()

@@ -8,7 +8,9 @@
 #include "Startup.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -137,11 +139,15 @@ private Q_SLOTS:
 private:
     XServer m_x;
     std::unique_ptr<Startup> m_startup;
+    QTemporaryDir m_cache;
 };
 
 void TestWindowFrames::initTestCase()
 {
     QVERIFY2(m_x.isOpen(), "not on an X server");
+    // What the program keeps for its next start stays out of the home folder.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
 }
 
 void TestWindowFrames::cleanupTestCase()
