@@ -1,36 +1,19 @@
 #include "ScrollBarStyle.h"
 
 #include <QApplication>
-#include <QDataStream>
-#include <QIODevice>
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
-#include <QStyleOptionSlider>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
-// Pictures kept: a few views, each in a few states, and some slider positions.
-constexpr int MaxPictures = 48;
-
-// Everything of the option that the picture depends on.
-QByteArray pictureKey(const QStyleOptionSlider &option, qreal ratio)
-{
-    QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
-    out << option.rect.size() << int(option.state) << int(option.subControls)
-        << int(option.activeSubControls) << int(option.orientation) << option.minimum
-        << option.maximum << option.sliderPosition << option.sliderValue << option.pageStep
-        << option.singleStep << option.upsideDown << int(option.direction)
-        << option.palette.cacheKey() << int(option.palette.currentColorGroup()) << ratio;
-    return key;
-}
+// Below the raster engine's threshold for splitting a fill among threads.
+constexpr int BandLines = 64;
 
 } // namespace
-
-ScrollBarStyle::ScrollBarStyle() : m_pictures(MaxPictures)
-{
-}
 
 ScrollBarStyle *ScrollBarStyle::shared()
 {
@@ -45,26 +28,24 @@ ScrollBarStyle *ScrollBarStyle::shared()
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                         QPainter *painter, const QWidget *widget) const
 {
-    const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_ScrollBar || !slider || option->rect.isEmpty()) {
+    const QRect area = option->rect;
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const int bandLines = std::max(1, int(BandLines / ratio));
+    if (control != CC_ScrollBar || area.height() <= bandLines || area.width() <= 0) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    const QByteArray key = pictureKey(*slider, ratio);
-    if (const QPixmap *picture = m_pictures.object(key)) {
-        painter->drawPixmap(option->rect.topLeft(), *picture);
-        return;
+    // Each band drawn on a picture of its own height: no fill can be taller.
+    for (int top = 0; top < area.height(); top += bandLines) {
+        const int lines = std::min(bandLines, area.height() - top);
+        QImage band(QSize(area.width(), lines) * ratio, QImage::Format_ARGB32_Premultiplied);
+        band.setDevicePixelRatio(ratio);
+        band.fill(Qt::transparent);
+        {
+            QPainter bandPainter(&band);
+            bandPainter.translate(-area.left(), -(area.top() + top));
+            QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+        }
+        painter->drawImage(QPoint(area.left(), area.top() + top), band);
     }
-    auto *picture = new QPixmap(option->rect.size() * ratio);
-    picture->setDevicePixelRatio(ratio);
-    picture->fill(Qt::transparent);
-    {
-        QPainter pen(picture);
-        QStyleOptionSlider moved = *slider;
-        moved.rect.moveTo(0, 0);
-        QProxyStyle::drawComplexControl(control, &moved, &pen, widget);
-    }
-    painter->drawPixmap(option->rect.topLeft(), *picture);
-    m_pictures.insert(key, picture);
 }

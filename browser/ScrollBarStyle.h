@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QCache>
 #include <QProxyStyle>
 
-// The application's style with its scroll bars drawn once per look: the
-// picture of a scroll bar in a given size, state and position is kept and
-// copied on later paints. Drawing one is dear with some styles (Fusion fills
-// gradients and lines scan line by scan line and hands tall fills to other
-// threads), and a view's scroll bar is painted with every document shown.
+// The application's style with its scroll bars drawn in bands of a few scan
+// lines. Qt's raster engine hands every fill of more than about a hundred
+// scan lines to its thread pool and waits for it; a scroll bar's gradients
+// and lines are such fills, and waking the threads costs far more than the
+// fill. Drawn band by band, each fill stays on the GUI thread; the pixels
+// are the same.
 class ScrollBarStyle : public QProxyStyle {
 public:
-    ScrollBarStyle();
-
     // The one instance, which lives as long as the application.
     static ScrollBarStyle *shared();
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
-
-private:
-    mutable QCache<QByteArray, QPixmap> m_pictures;
 };

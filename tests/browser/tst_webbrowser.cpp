@@ -1213,9 +1213,8 @@ void TestWebBrowser::zoom_scalesTextOfBothKinds()
 QTEST_MAIN(TestWebBrowser)
 void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
 {
-    // Each look drawn through the kept pictures is the style's own, also
-    // when it comes from a picture kept for an earlier look: a position,
-    // state or size that is not part of the key would show a stale bar.
+    // Drawn band by band, each look is the style's own, pixel for pixel:
+    // tall and short bars, states, a horizontal one.
     struct Look {
         Qt::Orientation orientation;
         QSize size;
@@ -1239,9 +1238,9 @@ void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
         {Qt::Vertical, {14, 180}, 60, 100, on, QStyle::SC_None},
         {Qt::Horizontal, {223, 14}, 30, 100, on, QStyle::SC_None},
     };
-    ScrollBarStyle *kept = ScrollBarStyle::shared();
-    QStyle *own = kept->baseStyle();
-    const auto draw = [](QStyle *style, const Look &look) {
+    ScrollBarStyle *banded = ScrollBarStyle::shared();
+    QStyle *own = banded->baseStyle();
+    const auto draw = [](QStyle *style, const Look &look, qreal ratio) {
         QStyleOptionSlider option;
         option.rect = QRect(QPoint(0, 0), look.size);
         option.orientation = look.orientation;
@@ -1256,7 +1255,8 @@ void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
         option.pageStep = 20;
         option.singleStep = 1;
         option.palette = QApplication::palette();
-        QImage image(look.size + QSize(6, 6), QImage::Format_RGB32);
+        QImage image((look.size + QSize(6, 6)) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(QColor(0xef, 0xef, 0xef));
         QPainter painter(&image);
         // As on a widget, nothing shows outside the bar.
@@ -1265,10 +1265,10 @@ void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
         style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
         return image;
     };
-    for (int pass = 0; pass < 2; ++pass) {
+    for (const qreal ratio : {1.0, 2.0}) {
         for (std::size_t i = 0; i < looks.size(); ++i) {
-            QVERIFY2(draw(kept, looks[i]) == draw(own, looks[i]),
-                     qPrintable(u"look %1, pass %2"_s.arg(i).arg(pass)));
+            QVERIFY2(draw(banded, looks[i], ratio) == draw(own, looks[i], ratio),
+                     qPrintable(u"look %1 at %2x"_s.arg(i).arg(ratio)));
         }
     }
 }
