@@ -99,8 +99,7 @@ DocumentView::DocumentView(QNetworkAccessManager *network, QWidget *parent)
     // painted through a clip with a hole in it, which makes Qt fill every
     // scan line on its own (and hand tall fills to other threads).
     viewport()->setAutoFillBackground(false);
-    verticalScrollBar()->setStyle(ScrollBarStyle::shared());
-    horizontalScrollBar()->setStyle(ScrollBarStyle::shared());
+    UseBandedScrollBars(this);
 }
 
 DocumentView::~DocumentView()

@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Fonts.h"
+#include "ScrollBarStyle.h"
 #include "TLabel.h"
 
 #include <QClipboard>
@@ -77,6 +78,7 @@ TStdPackPage::TStdPackPage(QWidget *owner) : TAbstractPage(owner)
                QStringLiteral("Чтобы скопировать имя пакета, щелкните по нему дважды"));
 
     PackageList = new QListWidget(this);
+    UseBandedScrollBars(PackageList);
     PackageList->setProperty(PageElement::KindProperty, QLatin1String(PageElement::List));
     PackageList->setItemDelegate(new FixedHeightDelegate(PackageItemHeight, PackageList));
     PackageList->setUniformItemSizes(true);

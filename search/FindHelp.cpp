@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "Scaling.h"
 #include "Screen.h"
+#include "ScrollBarStyle.h"
 #include "TBitBtn.h"
 #include "TLabel.h"
 
@@ -106,6 +107,7 @@ void TForm2::createControls()
     Edit1->installEventFilter(this);
 
     ListBox1 = new QListWidget(this);
+    UseBandedScrollBars(ListBox1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(7, 61, 234, 164);
     ListBox1->setItemDelegate(new ListBox1Delegate(this, ListBox1));

@@ -1,6 +1,7 @@
 #include "FullTextForm.h"
 
 #include "Pictures.h"
+#include "ScrollBarStyle.h"
 #include "SearchList.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -121,6 +122,7 @@ FullTextForm::FullTextForm(FullTextStore *store, OpenTopic openTopic, QWidget *p
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("FullTextStatus"));
     m_list = new QListWidget(this);
+    UseBandedScrollBars(m_list);
     m_list->setObjectName(QStringLiteral("FullTextList"));
     m_list->setItemDelegate(new HitDelegate(this, m_list));
     m_list->setUniformItemSizes(true);

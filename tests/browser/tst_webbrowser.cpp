@@ -6,7 +6,6 @@
 #include "BrowserNetworkManager.h"
 #include "ContentBase.h"
 #include "DocumentView.h"
-#include "ScrollBarStyle.h"
 #include "TestHttpServer.h"
 #include "WebBrowser.h"
 
@@ -243,7 +242,6 @@ private Q_SLOTS:
     void startPage_saysWhySettingIsUnused();
     void bundled_documentsShown();
     void zoom_scalesTextOfBothKinds();
-    void scrollBars_drawnAsTheStyleDrawsThem();
 
 private:
     bool load(WebBrowser &browser, const QString &url, int flags = 0);
@@ -1211,66 +1209,4 @@ void TestWebBrowser::zoom_scalesTextOfBothKinds()
 }
 
 QTEST_MAIN(TestWebBrowser)
-void TestWebBrowser::scrollBars_drawnAsTheStyleDrawsThem()
-{
-    // Drawn band by band, each look is the style's own, pixel for pixel:
-    // tall and short bars, states, a horizontal one.
-    struct Look {
-        Qt::Orientation orientation;
-        QSize size;
-        int value;
-        int maximum;
-        QStyle::State state;
-        QStyle::SubControls active;
-    };
-    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
-    const std::vector<Look> looks = {
-        {Qt::Vertical, {14, 223}, 0, 100, on, QStyle::SC_None},
-        {Qt::Vertical, {14, 223}, 60, 100, on, QStyle::SC_None},
-        {Qt::Vertical, {14, 223}, 60, 100, on | QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
-        {Qt::Vertical,
-         {14, 223},
-         60,
-         100,
-         on | QStyle::State_MouseOver,
-         QStyle::SC_ScrollBarAddLine},
-        {Qt::Vertical, {14, 223}, 0, 0, QStyle::State_Active, QStyle::SC_None},
-        {Qt::Vertical, {14, 180}, 60, 100, on, QStyle::SC_None},
-        {Qt::Horizontal, {223, 14}, 30, 100, on, QStyle::SC_None},
-    };
-    ScrollBarStyle *banded = ScrollBarStyle::shared();
-    QStyle *own = banded->baseStyle();
-    const auto draw = [](QStyle *style, const Look &look, qreal ratio) {
-        QStyleOptionSlider option;
-        option.rect = QRect(QPoint(0, 0), look.size);
-        option.orientation = look.orientation;
-        if (look.orientation == Qt::Horizontal)
-            option.state |= QStyle::State_Horizontal;
-        option.state |= look.state;
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = look.active;
-        option.minimum = 0;
-        option.maximum = look.maximum;
-        option.sliderPosition = option.sliderValue = look.value;
-        option.pageStep = 20;
-        option.singleStep = 1;
-        option.palette = QApplication::palette();
-        QImage image((look.size + QSize(6, 6)) * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(QColor(0xef, 0xef, 0xef));
-        QPainter painter(&image);
-        // As on a widget, nothing shows outside the bar.
-        painter.translate(3, 3);
-        painter.setClipRect(option.rect);
-        style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
-        return image;
-    };
-    for (const qreal ratio : {1.0, 2.0}) {
-        for (std::size_t i = 0; i < looks.size(); ++i) {
-            QVERIFY2(draw(banded, looks[i], ratio) == draw(own, looks[i], ratio),
-                     qPrintable(u"look %1 at %2x"_s.arg(i).arg(ratio)));
-        }
-    }
-}
-
 #include "tst_webbrowser.moc"

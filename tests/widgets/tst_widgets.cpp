@@ -3,13 +3,17 @@
 #include "Collation.h"
 #include "Fonts.h"
 #include "Scaling.h"
+#include "ScrollBarStyle.h"
 #include "TBitBtn.h"
 #include "TLabel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void collation_cLocaleOrder();
     void collation_keptOrderReadBackOrMended_data();
     void collation_keptOrderReadBackOrMended();
+    void scrollBars_drawnAsTheStyleDrawsThem();
 };
 
 void TestWidgets::roundHalfEven_data()
@@ -330,4 +335,66 @@ void TestWidgets::bitBtn_captionKeptClear()
 }
 
 QTEST_MAIN(TestWidgets)
+void TestWidgets::scrollBars_drawnAsTheStyleDrawsThem()
+{
+    // Drawn band by band, each look is the style's own, pixel for pixel:
+    // tall and short bars, states, a horizontal one.
+    struct Look {
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
+        int maximum;
+        QStyle::State state;
+        QStyle::SubControls active;
+    };
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
+    const std::vector<Look> looks = {
+        {Qt::Vertical, {14, 223}, 0, 100, on, QStyle::SC_None},
+        {Qt::Vertical, {14, 223}, 60, 100, on, QStyle::SC_None},
+        {Qt::Vertical, {14, 223}, 60, 100, on | QStyle::State_Sunken, QStyle::SC_ScrollBarSlider},
+        {Qt::Vertical,
+         {14, 223},
+         60,
+         100,
+         on | QStyle::State_MouseOver,
+         QStyle::SC_ScrollBarAddLine},
+        {Qt::Vertical, {14, 223}, 0, 0, QStyle::State_Active, QStyle::SC_None},
+        {Qt::Vertical, {14, 180}, 60, 100, on, QStyle::SC_None},
+        {Qt::Horizontal, {223, 14}, 30, 100, on, QStyle::SC_None},
+    };
+    ScrollBarStyle *banded = ScrollBarStyle::shared();
+    QStyle *own = banded->baseStyle();
+    const auto draw = [](QStyle *style, const Look &look, qreal ratio) {
+        QStyleOptionSlider option;
+        option.rect = QRect(QPoint(0, 0), look.size);
+        option.orientation = look.orientation;
+        if (look.orientation == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        option.state |= look.state;
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = look.active;
+        option.minimum = 0;
+        option.maximum = look.maximum;
+        option.sliderPosition = option.sliderValue = look.value;
+        option.pageStep = 20;
+        option.singleStep = 1;
+        option.palette = QApplication::palette();
+        QImage image((look.size + QSize(6, 6)) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0xef, 0xef, 0xef));
+        QPainter painter(&image);
+        // As on a widget, nothing shows outside the bar.
+        painter.translate(3, 3);
+        painter.setClipRect(option.rect);
+        style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            QVERIFY2(draw(banded, looks[i], ratio) == draw(own, looks[i], ratio),
+                     qPrintable(QStringLiteral("look %1 at %2x").arg(i).arg(ratio)));
+        }
+    }
+}
+
 #include "tst_widgets.moc"

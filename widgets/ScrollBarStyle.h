@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QAbstractScrollArea;
+
 // The application's style with its scroll bars drawn in bands of a few scan
 // lines. Qt's raster engine hands every fill of more than about a hundred
 // scan lines to its thread pool and waits for it; a scroll bar's gradients
@@ -16,3 +18,6 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
 };
+
+// Both scroll bars of `area` drawn by ScrollBarStyle.
+void UseBandedScrollBars(QAbstractScrollArea *area);

@@ -1,9 +1,11 @@
 #include "ScrollBarStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -14,6 +16,12 @@ namespace {
 constexpr int BandLines = 64;
 
 } // namespace
+
+void UseBandedScrollBars(QAbstractScrollArea *area)
+{
+    area->verticalScrollBar()->setStyle(ScrollBarStyle::shared());
+    area->horizontalScrollBar()->setStyle(ScrollBarStyle::shared());
+}
 
 ScrollBarStyle *ScrollBarStyle::shared()
 {
