@@ -1,6 +1,8 @@
 #include "DocumentView.h"
 
 #include "BrowserAddress.h"
+#include "BundledContent.h"
+#include "Fonts.h"
 #include "LoadFailure.h"
 #include "PageDocument.h"
 #include "PageLoader.h"
@@ -24,6 +26,8 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 
@@ -260,9 +264,11 @@ void DocumentView::changeEvent(QEvent *event)
         applyFonts();
 }
 
-QFont DocumentView::fontFor(bool plain) const
+namespace {
+
+// The font of a document in a view with `widgetFont`.
+QFont documentFont(const QFont &widgetFont, bool plain, int zoom)
 {
-    const QFont widgetFont = font();
     QFont chosen = widgetFont;
     if (plain) {
         chosen = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -272,10 +278,34 @@ QFont DocumentView::fontFor(bool plain) const
         }
     }
     if (widgetFont.pixelSize() > 0)
-        chosen.setPixelSize(std::max(1, widgetFont.pixelSize() * m_zoom / 100));
+        chosen.setPixelSize(std::max(1, widgetFont.pixelSize() * zoom / 100));
     else
-        chosen.setPointSizeF(std::max(1.0, widgetFont.pointSizeF() * m_zoom / 100.0));
+        chosen.setPointSizeF(std::max(1.0, widgetFont.pointSizeF() * zoom / 100.0));
     return chosen;
+}
+
+} // namespace
+
+QFont DocumentView::fontFor(bool plain) const
+{
+    return documentFont(font(), plain, m_zoom);
+}
+
+void DocumentView::warmFonts(const QFont &widgetFont, int width)
+{
+    const QUrl url(QStringLiteral("mathref://content/start.htm"));
+    const LocalReply::Answer page = BundledAnswer(url);
+    BrowserLimits limits;
+    const SanitisedHtml sanitised =
+        SanitiseHtml(QString::fromUtf8(page.body), url, QString(), limits);
+    DocumentStyle style;
+    style.font = documentFont(widgetFont, false, 100);
+    style.option.setWrapMode(QTextOption::WordWrap);
+    std::unique_ptr<PageDocument> document(
+        BuildHtmlDocument(sanitised.html, CombinedStyleSheet({}), style, url, limits));
+    document->setTextWidth(width);
+    document->documentLayout()->documentSize();
+    WarmFonts({documentFont(widgetFont, true, 100)});
 }
 
 // Only what differs: each change lays the whole document out again.

@@ -35,6 +35,11 @@ class DocumentView : public QTextBrowser {
     Q_DISABLE_COPY_MOVE(DocumentView)
 
 public:
+    // Lays the bundled start page out, unseen, in the document font of a view
+    // with `widgetFont`, and measures the plain-text font: the fonts and the
+    // letters' measures are then ready for the first documents shown.
+    static void warmFonts(const QFont &widgetFont, int width);
+
     DocumentView(QNetworkAccessManager *network, QWidget *parent);
     ~DocumentView() override;
 

@@ -328,7 +328,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Notebook1 = new QStackedWidget(MainPanel);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     Notebook1->setGeometry(0, 0, 497, 369);
-    Notebook1->setFont(VclFont(QStringLiteral("Times New Roman"), -12));
+    Notebook1->setFont(browserFont());
 
     buildBeginPage(NewSheet(Notebook1, "BeginPage"));
     buildIndexPage(NewSheet(Notebook1, "IndexPage"));
@@ -549,6 +549,27 @@ QString TForm1::shownTopic() const
 }
 
 // ---- start-up and shut-down ----
+
+QFont TForm1::browserFont()
+{
+    return VclFont(QStringLiteral("Times New Roman"), -12);
+}
+
+QList<QFont> TForm1::screenFonts()
+{
+    const QString arial = QStringLiteral("Arial");
+    const QString times = QStringLiteral("Times New Roman");
+    return {VclFont(QStringLiteral("System"), -15),
+            browserFont(),
+            VclFont(times, -13, fsBold | fsUnderline),
+            VclFont(arial, -12),
+            VclFont(arial, -13),
+            VclFont(arial, -13, fsBold),
+            VclFont(arial, -19, fsBold),
+            VclFont(arial, -21),
+            VclFont(arial, -21, fsUnderline),
+            VclFont(arial, -24, fsBold)};
+}
 
 void TForm1::FormCreate()
 {

@@ -33,6 +33,11 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The fonts of the window's own widgets (not of the maps or documents),
+    // and the font its browsers take their documents' font from.
+    static QList<QFont> screenFonts();
+    static QFont browserFont();
+
     // A click handler as the layout assigns it to a button.
     using ClickHandler = void (TForm1::*)();
 

@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "Collation.h"
+#include "DocumentView.h"
 #include "FindHelp.h"
+#include "Fonts.h"
 #include "InfoUnit.h"
 #include "Infodlg.h"
 #include "MainUnit2.h"
@@ -12,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 Startup::Startup() = default;
@@ -60,6 +63,13 @@ TForm1 &Startup::run()
 
     // Ended by the main window's FormCreate.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    // While the splash waits (once it is painted): the fonts of the main
+    // window and of its first document are found and measured, so that
+    // building and showing the window after the wait need not.
+    QTimer::singleShot(100, qApp, [] {
+        WarmFonts(TForm1::screenFonts());
+        DocumentView::warmFonts(TForm1::browserFont(), 480);
+    });
     QElapsedTimer splashTimer;
     splashTimer.start();
     {

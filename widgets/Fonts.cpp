@@ -42,3 +42,13 @@ int VclFontHeight(const QFont &font)
 {
     return -font.pixelSize();
 }
+
+void WarmFonts(const QList<QFont> &fonts)
+{
+    static const QString letters =
+        QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+                       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                       " .,:;!?«»—–-()[]{}\"'/\\$%&*+=<>^_`|~@#");
+    for (const QFont &font : fonts)
+        QFontMetrics(font).horizontalAdvance(letters);
+}

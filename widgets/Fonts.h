@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 // Fonts named as the layouts name them. The Windows faces map to metric
@@ -18,3 +19,7 @@ QString MapFontFamily(const QString &family);
 
 // The layouts' height of a font (negative pixel size).
 int VclFontHeight(const QFont &font);
+
+// Has Qt find each font and measure the letters of both alphabets, digits and
+// signs in it, so that the first window to use the fonts finds them ready.
+void WarmFonts(const QList<QFont> &fonts);

@@ -51,6 +51,7 @@ private Q_SLOTS:
 
     void window_opensOnStartScreenWithStartPage();
     void window_noTabVisibleOnAnyScreen();
+    void screenFonts_coverEveryWidgetOfTheWindow();
     void controls_data();
     void controls();
     void indexButtons_data();
@@ -140,6 +141,29 @@ void TestMainWindow::window_opensOnStartScreenWithStartPage()
     QVERIFY2(browser->currentUrl() == QUrl(StartPageAddress()) ||
                  status == QStringLiteral("Соединяюсь с ") + StartPageAddress(),
              qPrintable(status));
+}
+
+void TestMainWindow::screenFonts_coverEveryWidgetOfTheWindow()
+{
+    // The fonts warmed while the splash waits are those the window's widgets
+    // use (the maps' pages are built later, the documents have their own).
+    const QList<QFont> fonts = TForm1::screenFonts();
+    const auto listed = [&](const QFont &font) {
+        return std::any_of(fonts.begin(), fonts.end(), [&](const QFont &f) {
+            return f.family() == font.family() && f.pixelSize() == font.pixelSize() &&
+                   f.bold() == font.bold() && f.italic() == font.italic() &&
+                   f.underline() == font.underline();
+        });
+    };
+    QVERIFY(listed(TForm1::browserFont()));
+    const QList<QWidget *> widgets = m_pristine->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (qobject_cast<const QScrollBar *>(widget) || widget->inherits("QTextEdit") ||
+            !widget->parentWidget())
+            continue;
+        QVERIFY2(listed(widget->font()),
+                 qPrintable(widget->objectName() + u" "_s + widget->font().toString()));
+    }
 }
 
 void TestMainWindow::window_noTabVisibleOnAnyScreen()
