@@ -21,7 +21,8 @@ struct PreparedDocument;
 // The embedded browser: fetches with the network layer and shows the document
 // (HTML as rich text, .txt and text/plain as plain text). Every call returns at
 // once; loading runs in the background and is reported by the three
-// notifications. A document is decoded, sanitised and built off the GUI thread.
+// notifications. A fetched document is decoded, sanitised and built off the
+// GUI thread; the program's own bundled documents, small and at hand, in it.
 // Faults are shown as an error page in the browser's own area. Addresses in
 // notifications carry no user name or password.
 class WebBrowser : public QWidget {
