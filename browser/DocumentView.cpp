@@ -2,6 +2,7 @@
 
 #include "BrowserAddress.h"
 #include "BundledContent.h"
+#include "ContentBase.h"
 #include "Fonts.h"
 #include "LoadFailure.h"
 #include "PageDocument.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -293,18 +295,20 @@ QFont DocumentView::fontFor(bool plain) const
 
 void DocumentView::warmFonts(const QFont &widgetFont, int width)
 {
-    const QUrl url(QStringLiteral("mathref://content/start.htm"));
-    const LocalReply::Answer page = BundledAnswer(url);
-    BrowserLimits limits;
-    const SanitisedHtml sanitised =
-        SanitiseHtml(QString::fromUtf8(page.body), url, QString(), limits);
-    DocumentStyle style;
-    style.font = documentFont(widgetFont, false, 100);
-    style.option.setWrapMode(QTextOption::WordWrap);
-    std::unique_ptr<PageDocument> document(
-        BuildHtmlDocument(sanitised.html, CombinedStyleSheet({}), style, url, limits));
-    document->setTextWidth(width);
-    document->documentLayout()->documentSize();
+    // The bundled start page, prepared as a browser prepares it.
+    PreparationRequest request;
+    request.url = StartPageAddress(BundledContentBase());
+    const LocalReply::Answer page = BundledAnswer(request.url);
+    request.body = page.body;
+    request.contentType = page.contentType;
+    request.htmlStyle.font = documentFont(widgetFont, false, 100);
+    request.htmlStyle.option.setWrapMode(QTextOption::WordWrap);
+    PreparedDocument prepared = PrepareDocument(request, QThread::currentThread(), nullptr);
+    const std::unique_ptr<PageDocument> document(prepared.document.release());
+    if (document) {
+        document->setTextWidth(width);
+        document->documentLayout()->documentSize();
+    }
     WarmFonts({documentFont(widgetFont, true, 100)});
 }
 
